@@ -1,0 +1,4 @@
+// The About box.
+#include "morvaline_gui.h"
+
+void MorvalineGUI::ListenerHelpAbout::actionPerformed() {}
