@@ -101,9 +101,9 @@ void MorvalineGUI::classInit() {
     logoUrl = resourceLocation(QStringLiteral("images/logo.png"));
     bannerUrl = resourceLocation(QStringLiteral("images/banner.png"));
     aboutUrl = resourceLocation(QStringLiteral("images/quellmarsh.png"));
-    logoImage = QImage(logoUrl);
-    bannerImage = QImage(bannerUrl);
-    aboutImage = QImage(aboutUrl);
+    logoImage = loadImage(logoUrl);
+    bannerImage = loadImage(bannerUrl);
+    aboutImage = loadImage(aboutUrl);
     jlblBanner = newImageLabel("jlblBanner", bannerImage);
     jlblaboutImage = newImageLabel("jlblaboutImage", aboutImage);
 
