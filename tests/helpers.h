@@ -74,6 +74,7 @@ struct MorvalineGUITestAccess {
     static const QStringList &prefixs() { return MorvalineGUI::prefixs; }
     static const QStringList &suffixs() { return MorvalineGUI::suffixs; }
     static const QImage &logoImage() { return MorvalineGUI::logoImage; }
+    static void setLogoImage(const QImage &image) { MorvalineGUI::logoImage = image; }
     static int padX() { return MorvalineGUI::padX; }
     static int padY() { return MorvalineGUI::padY; }
     static const QString &version() { return MorvalineGUI::version; }

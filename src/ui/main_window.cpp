@@ -106,6 +106,8 @@ void MorvalineGUI::classInit() {
     aboutImage = loadImage(aboutUrl);
     jlblBanner = newImageLabel("jlblBanner", bannerImage);
     jlblaboutImage = newImageLabel("jlblaboutImage", aboutImage);
+    // The About box's cell is smaller than the picture: show its middle, not its corner.
+    jlblaboutImage->setAlignment(Qt::AlignCenter);
 
     padX = 4;
     padY = 4;
@@ -224,8 +226,7 @@ MorvalineGUI::MorvalineGUI() {
     attach(helpMenuAbout, &QAction::triggered, new ListenerHelpAbout(this, "ListenerHelpAbout"));
     attach(helpMenuWebsite, &QAction::triggered,
            new ListenerHelpWebsite(this, "ListenerHelpWebsite"));
-    attach(helpMenuDonate, &QAction::triggered,
-           new ListenerHelpDonate(this, "ListenerHelpDonate"));
+    attach(helpMenuDonate, &QAction::triggered, new ListenerHelpDonate(this, "ListenerHelpDonate"));
     attach(helpMenuForum, &QAction::triggered, new ListenerHelpForum(this, "ListenerHelpForum"));
 }
 
