@@ -12,7 +12,45 @@
 #include <QStandardItemModel>
 #include <QTest>
 
+#include <cstdio>
 #include <memory>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+// The C runtime's descriptor calls, named as each platform names them.
+namespace fd {
+#ifdef _WIN32
+inline int dup(int f) {
+    return ::_dup(f);
+}
+inline int dup2(int f, int to) {
+    return ::_dup2(f, to);
+}
+inline int close(int f) {
+    return ::_close(f);
+}
+inline int fileno(std::FILE *file) {
+    return ::_fileno(file);
+}
+#else
+inline int dup(int f) {
+    return ::dup(f);
+}
+inline int dup2(int f, int to) {
+    return ::dup2(f, to);
+}
+inline int close(int f) {
+    return ::close(f);
+}
+inline int fileno(std::FILE *file) {
+    return ::fileno(file);
+}
+#endif
+} // namespace fd
 
 // Hands out the scripted draws in order and records the bound of every draw it was asked for.
 // A draw past the script, or a bound below 1, fails the running test.
@@ -94,3 +132,47 @@ inline QList<QStringList> tableRows() {
     }
     return rows;
 }
+
+// Sends the process's standard error stream to a temporary file while it lives, so a test can
+// read exactly what the program wrote there. Qt Test logs to standard output, so it stays apart.
+class StderrCapture {
+public:
+    StderrCapture() : file(std::tmpfile()) {
+        std::fflush(stderr);
+        saved = fd::dup(2);
+        if (file && saved >= 0)
+            fd::dup2(fd::fileno(file), 2);
+    }
+    ~StderrCapture() {
+        std::fflush(stderr);
+        if (saved >= 0) {
+            fd::dup2(saved, 2);
+            fd::close(saved);
+        }
+        if (file)
+            std::fclose(file);
+    }
+    StderrCapture(const StderrCapture &) = delete;
+    StderrCapture &operator=(const StderrCapture &) = delete;
+
+    bool active() const { return file && saved >= 0; }
+    // Everything written so far, as lines without their line ends.
+    QStringList lines() const {
+        std::fflush(stderr);
+        QByteArray text;
+        std::rewind(file);
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+            text.append(buffer, qsizetype(n));
+        std::fseek(file, 0, SEEK_END);
+        QStringList result = QString::fromLocal8Bit(text).split(u'\n', Qt::SkipEmptyParts);
+        for (QString &line : result)
+            if (line.endsWith(u'\r'))
+                line.chop(1);
+        return result;
+    }
+
+private:
+    std::FILE *file;
+    int saved = -1;
+};
