@@ -103,8 +103,8 @@ Theme builtinTheme() {
     t.placeholderText = QColor(0x7b, 0x87, 0x94);
     t.disabledText = QColor(0x9a, 0xa5, 0xb1);
     t.accent = t.highlight;
-    t.accentHover = QColor(0x4c, 0x7f, 0xc2);
-    t.accentPressed = QColor(0x33, 0x5c, 0x93);
+    t.accentHover = QColor(0x35, 0x66, 0xa6);
+    t.accentPressed = QColor(0x2c, 0x56, 0x90);
     t.accentText = t.highlightedText;
     t.border = t.disabledText;
     t.groove = QColor(0xcb, 0xd2, 0xd9);
@@ -141,8 +141,6 @@ Theme readTheme(const QString &path, QString *problem) {
 
     const QSettings file(path, QSettings::IniFormat);
     QStringList rejected;
-    if (file.status() != QSettings::NoError)
-        rejected << QStringLiteral("format error");
     for (const ColourKey &entry : colourKeys) {
         const QString key = QLatin1String(entry.key);
         if (!file.contains(key))
@@ -163,9 +161,16 @@ Theme readTheme(const QString &path, QString *problem) {
         else
             rejected << radiusKey;
     }
-    if (problem && !rejected.isEmpty())
-        *problem =
-            QStringLiteral("built-in values kept for ") + rejected.join(QStringLiteral(", "));
+    if (problem) {
+        // What could be read was taken; a format error only says that some lines were not.
+        QStringList notes;
+        if (file.status() != QSettings::NoError)
+            notes << QStringLiteral("format error");
+        if (!rejected.isEmpty())
+            notes << QStringLiteral("built-in values kept for ") +
+                         rejected.join(QStringLiteral(", "));
+        *problem = notes.join(QStringLiteral("; "));
+    }
     return theme;
 }
 
