@@ -229,6 +229,12 @@ void TestTinyLaf::brokenFiles_data() {
                                           << builtin.radius << u"format error"_qs;
     QTest::newRow("unterminated quote")
         << QByteArray("[palette]\nwindow = \"#123456\n") << custom << builtin.radius << QString();
+    // Values QSettings would make into objects of any type; refused before QSettings sees them.
+    QTest::newRow("variant value") << good + "text = @Variant(\\0\\0\\0\\x7f)\n"
+                                   << builtin.window << builtin.radius << u"contains '@'"_qs;
+    QTest::newRow("escaped variant value")
+        << good + "text = \"\\x40Variant(\\0\\0\\0\\x7f)\"\n"
+        << builtin.window << builtin.radius << u"contains '@'"_qs;
     QTest::newRow("binary") << QByteArray("\x00\xff\xfe[palette]\x00\nwindow=\x01\x02\n", 24)
                             << builtin.window << builtin.radius << QString();
     QTest::newRow("invalid UTF-8") << QByteArray("[palette]\nwindow = \xc3\x28#123456\n")

@@ -1,6 +1,7 @@
 #include "theme.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -138,6 +139,21 @@ Theme readTheme(const QString &path, QString *problem) {
         *problem = unusable;
     if (!unusable.isEmpty())
         return theme;
+
+    // QSettings turns "@Variant(...)" values, escapes included, into objects of any streamable
+    // type as it reads, keys never asked for among them. A theme needs no '@' and no backslash.
+    QFile raw(path);
+    if (!raw.open(QIODevice::ReadOnly)) {
+        if (problem)
+            *problem = QStringLiteral("not readable");
+        return theme;
+    }
+    const QByteArray bytes = raw.read(maxThemeFileSize + 1);
+    if (bytes.contains('@') || bytes.contains('\\')) {
+        if (problem)
+            *problem = QStringLiteral("contains '@' or '\\', not read");
+        return theme;
+    }
 
     const QSettings file(path, QSettings::IniFormat);
     QStringList rejected;
