@@ -89,7 +89,7 @@ QStyle *LookManager::styleOf(const QString &name) const {
     return look ? look->style : nullptr;
 }
 
-const LookManager::Look &LookManager::make(const QString &name, const QString &key) {
+const LookManager::Look &LookManager::make(const QString &name) {
     auto look = std::make_unique<Look>();
     look->name = name;
     const auto meta =
@@ -106,10 +106,7 @@ const LookManager::Look &LookManager::make(const QString &name, const QString &k
             throw LookRefused("not a look: " + name.toStdString());
         }
     } else {
-        const QStringList keys = QStyleFactory::keys();
-        const bool known = std::any_of(keys.begin(), keys.end(),
-                                       [&key](const QString &k) { return k.toLower() == key; });
-        look->style = known ? QStyleFactory::create(name) : nullptr;
+        look->style = QStyleFactory::create(name);
         if (!look->style)
             throw LookRefused("no look named " + name.toStdString());
     }
@@ -127,7 +124,7 @@ void LookManager::install(const QString &name) {
         throw LookRefused("no look named " + name.toStdString());
     const Look *look = find(key);
     if (!look)
-        look = &make(name, key);
+        look = &make(name);
 
     // Widgets that exist but were never given a look were made under the current one and keep
     // it: a dialog or label built but not yet shown must not take a look chosen after it.

@@ -64,7 +64,7 @@ private:
 
     LookManager();
     const Look *find(const QString &key) const;
-    const Look &make(const QString &name, const QString &key);
+    const Look &make(const QString &name);
     const Look *lookOf(const QStyle *style) const;
     const Look &lookForNewWidget(const QWidget *widget) const;
     static void give(QWidget *widget, const Look &look);
