@@ -314,7 +314,9 @@ void TestTinyLaf::shippedThemeIsLegible_data() {
     const std::pair<const char *, Theme> themes[] = {
         {"shipped", tinylaf::readTheme(u":/Default.theme"_qs)},
         {"built-in", tinylaf::builtinTheme()}};
-    for (const auto &[name, t] : themes) {
+    for (const auto &entry : themes) {
+        const char *name = entry.first;
+        const Theme &t = entry.second;
         const auto row = [name](const char *what) { return &QTest::addRow("%s: %s", name, what); };
         *row("window text") << t.windowText << t.window;
         *row("field text") << t.text << t.base;
