@@ -109,6 +109,7 @@ struct MorvalineGUITestAccess {
     static QSlider *slider() { return MorvalineGUI::jsRandom; }
     static QLabel *aboutImageLabel() { return MorvalineGUI::jlblaboutImage; }
     static MorvalineGUI *&frame() { return MorvalineGUI::frame; }
+    static void setIconFault(void (*fault)()) { MorvalineGUI::iconFault = fault; }
     static const QStringList &prefixs() { return MorvalineGUI::prefixs; }
     static const QStringList &suffixs() { return MorvalineGUI::suffixs; }
     static const QImage &logoImage() { return MorvalineGUI::logoImage; }

@@ -175,5 +175,8 @@ private:
 
     static inline MorvalineGUI *frame = nullptr;
 
+    // Tests only: raised inside setLogo's guard, standing in for an icon the platform refuses.
+    static inline void (*iconFault)() = nullptr;
+
     friend struct MorvalineGUITestAccess;
 };

@@ -17,8 +17,10 @@ void centreOnScreen(QWidget *window, QSize size) {
     window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
-template <typename Window> void setIcon(Window *window, const QImage &image) {
+template <typename Window> void setIcon(Window *window, const QImage &image, void (*fault)()) {
     try {
+        if (fault)
+            fault();
         window->setWindowIcon(QIcon(QPixmap::fromImage(image)));
     } catch (...) {
         // An icon is a nicety: the window works without one.
@@ -41,8 +43,14 @@ void MorvalineGUI::main(const QStringList &args) {
     frame->show();
 }
 
-void MorvalineGUI::setLogo(QMainWindow *window) { setIcon(window, logoImage); }
+void MorvalineGUI::setLogo(QMainWindow *window) {
+    setIcon(window, logoImage, iconFault);
+}
 
-void MorvalineGUI::setLogo(QDialog *window) { setIcon(window, logoImage); }
+void MorvalineGUI::setLogo(QDialog *window) {
+    setIcon(window, logoImage, iconFault);
+}
 
-void MorvalineGUI::ListenerFileExit::actionPerformed() { QCoreApplication::exit(0); }
+void MorvalineGUI::ListenerFileExit::actionPerformed() {
+    QCoreApplication::exit(0);
+}
