@@ -54,6 +54,7 @@ private:
 void TestMainWindow::initTestCase() {
     MorvalineGUI::classInit();
     window = new MorvalineGUI;
+    MorvalineGUITestAccess::frame() = window;
     MorvalineGUI::CommandHandler::observer = [this](const MorvalineGUI::CommandHandler *h) {
         activations << h->objectName();
     };

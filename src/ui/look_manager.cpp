@@ -138,9 +138,15 @@ void LookManager::install(const QString &name) {
     current = look;
 }
 
+// A palette the program set itself (the About panel's colour) stays; the rest of its roles
+// still follow the look through the parent.
 void LookManager::give(QWidget *widget, const Look &look) {
+    static const char *const lookPalette = "_lookManagerPalette";
     widget->setStyle(look.style);
+    if (widget->testAttribute(Qt::WA_SetPalette) && !widget->property(lookPalette).toBool())
+        return;
     widget->setPalette(look.appPalette ? QApplication::palette(widget) : look.palette);
+    widget->setProperty(lookPalette, true);
 }
 
 const LookManager::Look *LookManager::lookOf(const QStyle *style) const {

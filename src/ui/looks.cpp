@@ -13,6 +13,8 @@ void MorvalineGUI::setLook(int n) {
         else if (n == 1)
             name = manager.systemLookName(); // asked afresh: the program keeps no copy
         manager.install(name);               // refuses an empty name like an unknown one
+        if (!frame)
+            return; // no window yet: nothing to refresh
 
         manager.applyTo(frame);
         frame->update();

@@ -1,6 +1,8 @@
 #include "tick_label_slider.h"
 
 #include <QMouseEvent>
+
+#include <algorithm>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -45,7 +47,9 @@ QRect TickLabelSlider::labelRect(int value) const {
                   QStyle::sliderPositionFromValue(minimum(), maximum(), value, span, opt.upsideDown);
     const QString text = QString::number(value);
     const int w = fontMetrics().horizontalAdvance(text) + 4;
-    return {x - w / 2, sliderArea().bottom() + 1, w, labelHeight()};
+    // The end numbers stay inside the widget rather than being cut at its edges.
+    const int left = std::clamp(x - w / 2, 0, std::max(0, width() - w));
+    return {left, sliderArea().bottom() + 1, w, labelHeight()};
 }
 
 void TickLabelSlider::paintEvent(QPaintEvent *event) {
