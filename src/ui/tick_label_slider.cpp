@@ -1,11 +1,11 @@
 #include "tick_label_slider.h"
 
 #include <QMouseEvent>
-
-#include <algorithm>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
+
+#include <algorithm>
 
 TickLabelSlider::TickLabelSlider(Qt::Orientation orientation, QWidget *parent)
     : QSlider(orientation, parent) {}
