@@ -1,6 +1,7 @@
 // The About box, opened through the real "Help" > "About" item of the started program.
 #include "equal_grid_layout.h"
 #include "helpers.h"
+#include "look_manager.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -291,6 +292,49 @@ private slots:
         QCOMPARE(box->windowTitle(), QStringLiteral("About"));
         QVERIFY(box->windowIcon().isNull());
         QVERIFY(holdsLogo(box));
+    }
+
+    // A failure while setting the icon is swallowed inside setLogo: the box still shows.
+    void iconFailureStillShowsBox() {
+        MorvalineGUITestAccess::setIconFault([] { throw std::runtime_error("no icon here"); });
+        QDialog *box = openAbout();
+        MorvalineGUITestAccess::setIconFault(nullptr);
+        QVERIFY(box);
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->frameGeometry().size(), QSize(640, 350));
+        QVERIFY(holdsLogo(box));
+    }
+
+    // An open box keeps the look it was built with; a later one takes the new look, and the
+    // shared logo keeps the look it was made under.
+    void lookSwitchLeavesOpenBox() {
+        LookManager &looks = LookManager::instance();
+        MorvalineGUI::setLook(0);
+        QStyle *skinned = looks.currentStyle();
+        QStyle *logoStyle = MorvalineGUITestAccess::aboutImageLabel()->style();
+        QDialog *older = openAbout();
+        QVERIFY(older);
+        QCOMPARE(older->style(), skinned);
+        QCOMPARE(credits(older)->style(), skinned);
+        QCOMPARE(panel(older)->style(), skinned);
+
+        MorvalineGUI::setLook(1);
+        QStyle *system = looks.currentStyle();
+        QVERIFY(system != skinned);
+        QCOMPARE(MorvalineGUITestAccess::frame()->style(), system);
+        QCOMPARE(older->style(), skinned);
+        QCOMPARE(credits(older)->style(), skinned);
+
+        QDialog *newer = openAbout();
+        QVERIFY(newer);
+        QCOMPARE(newer->style(), system);
+        QCOMPARE(credits(newer)->style(), system);
+        QCOMPARE(panel(newer)->palette().color(QPalette::Window),
+                 panel(older)->palette().color(QPalette::Window));
+        QCOMPARE(MorvalineGUITestAccess::aboutImageLabel()->style(), logoStyle);
+        MorvalineGUI::setLook(0);
+        QCOMPARE(older->style(), skinned);
+        QCOMPARE(newer->style(), system);
     }
 };
 
