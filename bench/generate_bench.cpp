@@ -75,9 +75,15 @@ void press(benchmark::State &state, int rows, const QString &word1, bool paint) 
     Access::word1()->setText(word1);
     Access::word2()->setText(u"flower"_qs);
     Access::slider()->setValue(3);
-    settle();
     QStandardItemModel *model = Access::tableModel();
     QPushButton *button = Access::generateButton();
+    // A mouse click leaves the focus on the button; a word field keeping it would repaint its
+    // whole text at every blink of its cursor.
+    button->setFocus();
+    // One press outside the timing, so that the first timed one finds the window settled.
+    button->click();
+    model->removeRow(0);
+    settle();
     Samples samples;
     for (auto _ : state) {
         samples.time(state, [&] {
