@@ -6,8 +6,10 @@
 #include "random_source.h"
 #include "word_transform.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QList>
+#include <QPushButton>
 #include <QSlider>
 #include <QStandardItemModel>
 #include <QTest>
@@ -107,6 +109,8 @@ struct MorvalineGUITestAccess {
     static QLineEdit *word2() { return MorvalineGUI::jtfWord2; }
     static QLineEdit *result() { return MorvalineGUI::jtfResult; }
     static QSlider *slider() { return MorvalineGUI::jsRandom; }
+    static QPushButton *generateButton() { return MorvalineGUI::jbtGenerate; }
+    static QAction *clearTableItem() { return MorvalineGUI::editMenuClear; }
     static QLabel *aboutImageLabel() { return MorvalineGUI::jlblaboutImage; }
     static MorvalineGUI *&frame() { return MorvalineGUI::frame; }
     static void setIconFault(void (*fault)()) { MorvalineGUI::iconFault = fault; }

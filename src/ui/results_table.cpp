@@ -55,8 +55,10 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (!isBoolColumn(index))
+        if (!isBoolColumn(index)) {
+            cutForDisplay(option);
             return;
+        }
         option->features |= QStyleOptionViewItem::HasCheckIndicator;
         option->features &= ~QStyleOptionViewItem::HasDisplay;
         option->checkState = index.data(Qt::EditRole).toBool() ? Qt::Checked : Qt::Unchecked;
@@ -64,6 +66,18 @@ protected:
     }
 
 private:
+    // The style lays out a cell's whole text, wrapped, though the cell shows a line of it: a
+    // megabyte takes seconds. Far more units than the cell can show are kept, so what is drawn
+    // stays the same; the ellipsis marks the cut should the kept part fit all the same.
+    static void cutForDisplay(QStyleOptionViewItem *option) {
+        const qsizetype keep = 64 + 4 * qsizetype(qMax(option->rect.width(), 0));
+        if (option->text.size() <= keep)
+            return;
+        const bool splitsPair = option->text.at(keep - 1).isHighSurrogate();
+        option->text.truncate(splitsPair ? keep - 1 : keep);
+        option->text.append(QChar(0x2026));
+    }
+
     bool isBoolColumn(const QModelIndex &index) const {
         return table->getColumnClass(index.column()) == QMetaType::fromType<bool>();
     }
@@ -77,7 +91,8 @@ private:
         initStyleOption(&opt, index);
         const QWidget *widget = option.widget;
         const QStyle *style = widget ? widget->style() : QApplication::style();
-        const QRect box = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, widget);
+        const QRect box =
+            style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, widget);
         return box.contains(mouse->position().toPoint());
     }
 
