@@ -28,6 +28,7 @@ private slots:
     void scrollBarAndViewport();
     void editTextCell_data();
     void editTextCell();
+    void editLongCellKeepsItWhole();
 
 private:
     // Adds a row through a real press: word, "x", result word + "x" at level 0.
@@ -274,6 +275,22 @@ void TestResultsTable::editTextCell() {
     QCOMPARE(MorvalineGUITestAccess::word1()->text(), w1);
     QCOMPARE(MorvalineGUITestAccess::word2()->text(), w2);
     QCOMPARE(MorvalineGUITestAccess::result()->text(), result);
+}
+
+// An in-place edit of a cell longer than a line edit's default limit keeps all of it.
+void TestResultsTable::editLongCellKeepsItWhole() {
+    generate(u"long"_qs);
+    const QModelIndex index = model->index(0, 2);
+    model->setData(index, QString(40000, u'x'));
+    table->edit(index);
+    QLineEdit *editor = nullptr;
+    QTRY_VERIFY((editor = table->viewport()->findChild<QLineEdit *>()) && editor->isVisible());
+    QCOMPARE(editor->text().size(), 40000);
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClick(editor, Qt::Key_Y);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(model->data(index).toString().size(), 40001);
+    QCOMPARE(model->data(index).toString().back(), u'y');
 }
 
 QTEST_MAIN(TestResultsTable)

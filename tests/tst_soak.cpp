@@ -518,8 +518,6 @@ void TestSoak::editCell() {
     auto *editor = qobject_cast<QLineEdit *>(table->indexWidget(index));
     QVERIFY2(editor, "no in-place editor opened on a text cell");
     const QString before = model->data(index).toString();
-    if (before.size() > 32767)
-        QEXPECT_FAIL("", "the cell editor cuts a text at 32,767 units", Continue);
     QCOMPARE(editor->text().size(), before.size());
 
     const bool commit = pick(5) != 0;

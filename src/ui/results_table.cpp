@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
+
+#include <limits>
 
 namespace {
 
@@ -25,7 +28,11 @@ public:
                           const QModelIndex &index) const override {
         if (isBoolColumn(index))
             return nullptr; // toggled in place, never through an editor
-        return QStyledItemDelegate::createEditor(parent, option, index);
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        // Qt's line edit cuts at 32,767 units; an edit must not shorten a long cell.
+        if (auto *line = qobject_cast<QLineEdit *>(editor))
+            line->setMaxLength(std::numeric_limits<int>::max());
+        return editor;
     }
 
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
