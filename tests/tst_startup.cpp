@@ -86,7 +86,7 @@ int runScenario(int argc, char *argv[]) {
         writeReport(describeWindow());
         return 0;
     }
-    // Rows, one of them kept, and a dialog of the window's open when the run is ended.
+    // Rows, one of them kept, and an About box open when the run is ended.
     MorvalineGUITestAccess::word1()->setText(QStringLiteral("marsh"));
     MorvalineGUITestAccess::word2()->setText(QStringLiteral("reed"));
     auto *generate = frame->findChild<QPushButton *>(QStringLiteral("jbtGenerate"));
@@ -94,11 +94,11 @@ int runScenario(int argc, char *argv[]) {
         generate->click();
     QStandardItemModel *model = MorvalineGUITestAccess::tableModel();
     model->setData(model->index(1, 3), true);
-    auto *dialog = new QDialog(frame);
-    dialog->setModal(false);
-    dialog->show();
-    writeReport({{QStringLiteral("rows"), QString::number(model->rowCount())},
-                 {QStringLiteral("dialog"), dialog->isVisible() ? u"open"_qs : u"closed"_qs}});
+    frame->findChild<QAction *>(QStringLiteral("helpMenuAbout"))->trigger();
+    const auto *dialog = frame->findChild<QDialog *>();
+    writeReport(
+        {{QStringLiteral("rows"), QString::number(model->rowCount())},
+         {QStringLiteral("dialog"), dialog && dialog->isVisible() ? u"open"_qs : u"closed"_qs}});
 
     QTimer::singleShot(0, frame, [frame, scenario] {
         if (scenario == u"exit")
