@@ -599,9 +599,7 @@ void TestSoak::openWebPage() {
     const qsizetype before = handedOff.size();
     frame->findChild<QAction *>(name)->trigger();
     ++webPresses[name];
-    QVERIFY2(handedOff.size() - before <= 1, "one press handed off more than one address");
-    if (handedOff.size() == before)
-        return;
+    QVERIFY2(handedOff.size() - before == 1, "a press did not hand off exactly one address");
     ++webHandOffs[name];
     const QUrl &url = handedOff.last();
     QCOMPARE(url.scheme(), QStringLiteral("http"));
@@ -653,7 +651,7 @@ void TestSoak::checkInvariants() {
         !expected.first().resultEdited && !resultTyped)
         QVERIFY(jtfResult->text() == model->data(model->index(0, 2)).toString());
 
-    // Each web item hands off on every press or, while it is not wired, on none.
+    // Each web item hands off once on every press.
     for (auto it = webHandOffs.cbegin(); it != webHandOffs.cend(); ++it)
         QCOMPARE(it.value(), webPresses.value(it.key()));
 
