@@ -24,11 +24,7 @@ QUrl webAddress(const QString &host, const QString &path, QString *why) {
     expected.setScheme(QStringLiteral("http"));
     expected.setHost(host, QUrl::StrictMode);
     expected.setPath(path, QUrl::StrictMode);
-    const bool plain = url.scheme() == QLatin1String("http") && !url.host().isEmpty() &&
-                       !expected.host().isEmpty() && url.userInfo().isEmpty() && url.port() == -1 &&
-                       !url.hasQuery() && !url.hasFragment() && url.path() == path &&
-                       url == expected;
-    if (!plain) {
+    if (expected.host().isEmpty() || url != expected) {
         if (why)
             *why = QStringLiteral("not a plain http address of host \"%1\": %2").arg(host, text);
         return {};
